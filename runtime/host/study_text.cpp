@@ -1,8 +1,8 @@
 #include "runtime/host/study_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
-#include <string>
 #include <utility>
 
 #include "runtime/host/runner.h"
@@ -55,7 +55,7 @@ void StudyText::Reserve(std::uint64_t wanted) {
 // Makes `text` the end of this text, from `position` on. The room must be there.
 void StudyText::WriteAt(std::uint64_t position, std::string_view text) {
   char* characters = IsInPlace() ? storage.inplace : storage.block;
-  std::char_traits<char>::move(characters + position, text.data(), text.size());
+  if (!text.empty()) std::memmove(characters + position, text.data(), text.size());
   length = position + text.size();
   characters[length] = '\0';
 }

@@ -36,8 +36,9 @@ class ClosureNode : public OwnedNode, public ValueBase<T> {
   }
 
   /// Runs the member with the study's bar-data caches off. Closures nest, so the flag goes back to
-  /// what it was, not to true.
-  T Invoke(double barsback) {
+  /// what it was, not to true. GCC's sanitizer checks the object's type only after moving to the
+  /// member's own class, and would report this sound call.
+  [[gnu::no_sanitize("vptr")]] T Invoke(double barsback) {
     const bool found = std::exchange(study->cachevalid, false);
     const ScopeExit restore([&] { study->cachevalid = found; });
     return (study->*member)(barsback);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "standin/files/fields.h"
 
@@ -28,6 +29,7 @@ class LineReader {
     constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
     while (std::getline(file, line)) {
       if (++number == 1 && line.starts_with(kUtf8Mark)) line.erase(0, kUtf8Mark.size());
+      if (line.find('\0') != std::string::npos) FailOnLine("holds a zero byte; is it UTF-16?");
       const std::string_view text = Trimmed(line);
       if (!text.empty()) return text;
     }

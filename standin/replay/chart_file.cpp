@@ -68,7 +68,7 @@ class ChartReader {
     std::size_t end = 0;
     while (end < text.size() && text[end] == '"') {
       end = text.find('"', end + 1);
-      if (end == std::string_view::npos) file.FailOnLine("a quote is not closed");
+      if (end == std::string_view::npos) FailAt(fields.size(), "a quote is not closed");
       ++end;
     }
     while (end < text.size() && text[end] != ',') ++end;
@@ -92,9 +92,9 @@ class ChartReader {
 
   // A surplus field is refused too: it means a stray comma, which has moved figures to the right.
   void CheckLength() const {
-    if (fields.size() < header.size()) Fail(header[fields.size()], "the row ends before it");
+    if (fields.size() < header.size()) FailAt(fields.size(), "the row ends before it");
     for (std::size_t i = header.size(); i < fields.size(); ++i) {
-      if (!fields[i].empty()) Fail(std::to_string(i + 1), "the header ends before it");
+      if (!fields[i].empty()) FailAt(i, "the header ends before it");
     }
   }
 
@@ -118,6 +118,11 @@ class ChartReader {
 
   [[noreturn]] void Fail(std::string_view column, const std::string& cause) const {
     file.FailOnLine("column " + std::string(column) + ": " + cause);
+  }
+
+  [[noreturn]] void FailAt(std::size_t place, const std::string& cause) const {
+    const bool named = place < header.size() && !header[place].empty();
+    Fail(named ? header[place] : std::to_string(place + 1), cause);
   }
 
   LineReader<BadInput> file;

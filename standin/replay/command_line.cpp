@@ -19,22 +19,27 @@ constexpr std::array<std::string_view, 3> kChartStudies{"supervisor_signal", "su
   throw BadInput(cause + " (see study_replay --help)");
 }
 
-// Takes name=value, and says whether `text` was that. A path with "=" in it is not.
-bool TakeInput(std::string_view text, InputTexts& inputs) {
+struct Assignment {
+  std::string name;
+  std::string_view value;
+};
+
+// Nothing unless `text` is name=value. A path with "=" in it is not.
+std::optional<Assignment> ParseAssignment(std::string_view text) {
   const std::size_t equals = text.find('=');
-  if (equals == std::string_view::npos) return false;
+  if (equals == std::string_view::npos) return std::nullopt;
   const std::string name(Trimmed(text.substr(0, equals)));
-  if (name.empty() || name.find_first_of("/\\") != std::string::npos) return false;
-  inputs[name] = Trimmed(text.substr(equals + 1));
-  return true;
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos) return std::nullopt;
+  return Assignment{name, text.substr(equals + 1)};
 }
 
 void ReadInputsFile(const std::string& path, InputTexts& inputs) {
   LineReader<BadInput> file(path, "inputs file " + path);
   while (const auto line = file.Next()) {
-    if (!line->starts_with('#') && !TakeInput(*line, inputs)) {
-      file.FailOnLine(Quoted(*line) + " is not name=value");
-    }
+    if (line->starts_with('#')) continue;
+    const auto input = ParseAssignment(*line);
+    if (!input) file.FailOnLine(Quoted(*line) + " is not name=value");
+    inputs[input->name] = Trimmed(input->value);
   }
 }
 
@@ -75,7 +80,9 @@ Request ParseCommandLine(std::span<const std::string> words) {
     };
     if (word.starts_with('-')) {
       TakeOption(word, next, request);
-    } else if (!TakeInput(word, overrides)) {
+    } else if (const auto input = ParseAssignment(word)) {
+      overrides[input->name] = input->value;
+    } else {
       names.push_back(word);
     }
   }

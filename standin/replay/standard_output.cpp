@@ -26,6 +26,7 @@ void SetUpStandardStreams() {
   _setmode(_fileno(stderr), _O_BINARY);
 #else
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 

@@ -4,8 +4,8 @@
 
 namespace studies::standin {
 
-/// Makes both standard streams write the same bytes on every system, and a closed pipe a failure to
-/// write like any other.
+/// Makes both standard streams write the same bytes on every system, and a closed pipe or a limit
+/// on file sizes a failure to write like any other.
 void SetUpStandardStreams();
 
 // These two throw when standard output cannot be written.

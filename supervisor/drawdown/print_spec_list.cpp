@@ -2,8 +2,6 @@
 
 #include <cstdarg>
 
-#include "runtime/support/scope_exit.h"
-
 namespace studies {
 
 PrintSpecList::PrintSpecList(std::uint64_t count, ...) {
@@ -17,8 +15,9 @@ PrintSpecList::PrintSpecList(std::uint64_t count, ...) {
 std::int32_t PrintFormatted(StudyHost* host, std::int32_t mode, PrintSpecSource* list, ...) {
   std::va_list values;
   va_start(values, list);
-  const ScopeExit end([&] { va_end(values); });
-  return host->Print(mode, list, &values);
+  const std::int32_t result = host->Print(mode, list, &values);
+  va_end(values);  // No guard may do this: it must stand in the function of its va_start.
+  return result;
 }
 
 }  // namespace studies
