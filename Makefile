@@ -5,7 +5,8 @@ NATIVE := g++ cmake ninja-build
 WINDOWS := g++-mingw-w64-x86-64-posix cmake ninja-build
 JOBS := $(shell nproc)
 
-configure = cmake --preset $(1) --log-level=WARNING -DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(CI),ON,OFF)
+WERROR := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(CI),ON,OFF)
+configure = cmake --preset $(1) --no-warn-unused-cli $(WERROR) >/dev/null
 compile = $(call configure,$(1)) && cmake --build --preset $(1)
 
 .PHONY: build run test windows test-windows lint bench

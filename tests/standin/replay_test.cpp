@@ -1,0 +1,114 @@
+// What the replay program accepts and refuses.
+
+#include "standin/replay/replay.h"
+
+#include <gmock/gmock.h>
+
+#include "standin/host/bad_input.h"
+#include "tests/support/scenario.h"
+
+namespace studies::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const std::string kHeader = "date,time,open,high,low,close,position,entry_price,closed_profit\n";
+const std::string kRow = "2024-01-02,09:30,4000,4002.25,3998,4001.5,-2,4003.75,1250\n";
+const std::string kUsage = "drawdown_report @chart.csv bors=BS mddoff=1 rddon=1";
+
+struct Replay : testing::Test {
+  /// "@" in a word stands for the test's folder.
+  void Run(const std::string& command, const std::string& chart) {
+    WriteFile(folder + "chart.csv", chart);
+    Lines words = Split(command, ' ');
+    for (std::string& word : words) {
+      if (const auto at = word.find('@'); at != std::string::npos) word.replace(at, 1, folder);
+    }
+    standin::Replay(standin::ParseCommandLine(words), Libraries(),
+                    [this](std::string_view line) { printed += line; });
+  }
+
+  void ExpectRefusal(const std::string& command, const std::string& chart, const char* message) {
+    EXPECT_THAT([&] { Run(command, chart); }, ThrowsMessage<standin::BadInput>(HasSubstr(message)));
+    EXPECT_EQ(printed, "");
+  }
+
+  std::string folder = FreshFolder() + '/';
+  std::string printed;
+};
+
+TEST_F(Replay, TakesChartsAndInputsAsOtherProgramsWriteThem) {
+  WriteFile(folder + "inputs", "\xEF\xBB\xBF# bors=S\r\n\r\nbors = B\r\nmddoff=1\r\nrddon=oops");
+  Run("rddon=2 --point-value 50 drawdown_report --inputs @inputs @chart.csv",
+      "\xEF\xBB\xBF"
+      "closed_profit,note,time,\"date\",open,high,low,close,position,entry_price\r\n\r\n"
+      "0, \"a, \"\"b\"\", c\",09:30:00,2024-02-29,1,2,1, 4001.5 ,+0.5,\"4e3\",");
+  EXPECT_EQ(printed,
+            "20240229.00  930.00,HighProfit,  37.50,OpenProfit,  37.50,DD,   0.00,MDD,   0.00,"
+            "RDD,   0.00,MP,   0.50\n");
+}
+
+TEST_F(Replay, TakesTheSymbolFromTheChartsNameAndTodayFromTheOption) {
+  const Scenario scenario(kSignal, "riskparitytype=2");
+  std::string command = "supervisor_signal @chart.csv";
+  for (const auto& [name, text] : scenario.settings.inputs) command += ' ' + name + '=' + text;
+  const std::string chart = kHeader + kRow + "2024-01-03" + kRow.substr(10);
+
+  Run(command, chart);  // By the clock the chart is over a year old: the starting capital.
+  Run(command + " --today 2024-06-01 --symbol ES", chart);
+  EXPECT_THAT(scenario.Output(),
+              testing::ElementsAre(testing::StartsWith("chart,alpha,core,0.00,0.00,2352.00,"),
+                                   testing::StartsWith("ES,alpha,core,0.00,0.00,2647.00,")));
+}
+
+TEST_F(Replay, RefusesBadUsageAndInputs) {
+  WriteFile(folder + "inputs", "bors=B\nmddoff 3\n");
+  const std::pair<std::string, const char*> cases[] = {
+      {"drawdown_report", "a study and a chart are needed"},
+      {"f__expectancy @chart.csv", R"("f__expectancy" is not a chart study)"},
+      {kUsage + " stray", R"("stray" is neither)"},
+      {kUsage + " --fast", "no option --fast"},
+      {kUsage + " --symbol", "--symbol needs a value"},
+      {kUsage + " --point-value inf", R"(--point-value: "inf")"},
+      {kUsage + " --today 2023-02-29", R"(--today: "2023-02-29")"},
+      {kUsage + " --inputs @none", "none: cannot be read"},
+      {kUsage + " --inputs @inputs", "inputs: line 2"},
+      {kUsage + " mddoff=nan", R"(input mddoff: "nan" is not a finite number)"},
+      {kUsage + " mddoff=", R"(input mddoff: "" is not)"},
+      {"drawdown_report @chart.csv mdoff=1 rddon=1",
+       "input bors: missing; input mddoff: missing; input mdoff: unknown"},
+      {"drawdown_report @none.csv", "none.csv: cannot be read"},
+  };
+  for (const auto& [command, message] : cases) ExpectRefusal(command, kHeader + kRow, message);
+}
+
+TEST_F(Replay, RefusesABadChartBeforeItsFirstBar) {
+  const std::string good = kHeader + kRow + '\n';
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "chart.csv: has no rows"},
+      {kHeader, "chart.csv: has no rows"},
+      {"date,time,open,high,close\n", "chart.csv: line 1: column low: is not in the header"},
+      {"close," + kHeader, "line 1: column close: is in the header twice"},
+      {good + "2024-01-02,09:31,1,1,1,1,0", "line 4: column entry_price: the row ends"},
+      {good + "2024-01-02,09:31,1,1,1,1,0,0,1,250", "line 4: column 10"},
+      {good + "2024-01-02,09:31,1,1,1,\"1,0,0,0", "line 4: column close: a quote is not closed"},
+      {good + '\0', "line 4: holds a zero byte"},
+      {good + "2024-02-30,09:31,1,1,1,1,0,0,0", "line 4: column date"},
+      {good + "2024-1-3,09:31,1,1,1,1,0,0,0", "line 4: column date"},
+      {good + "2024-01-02,24:00,1,1,1,1,0,0,0", "line 4: column time"},
+      {good + "2024-01-02,09:60,1,1,1,1,0,0,0", "line 4: column time"},
+      {good + "2024-01-02,09:31:05,1,1,1,1,0,0,0", "line 4: column time"},
+      {good + "2024-01-02,09:29,1,1,1,1,0,0,0", "line 4: column time: runs backwards"},
+      {good + "2024-01-01,09:31,1,1,1,1,0,0,0", "line 4: column date: runs backwards"},
+      {good + "2024-01-02,09:31,1,1,2,1,0,0,0", "line 4: column low: is above the high"},
+      {good + "2024-01-02,09:31,1,1,1,1x,0,0,0", R"(line 4: column close: "1x")"},
+      {good + "2024-01-02,09:31,1,1,1,1,+-1,0,0", "line 4: column position"},
+      {good + "2024-01-02,09:31,1,1,1,1,0,,0", "line 4: column entry_price"},
+      {good + "2024-01-02,09:31,1,1,1,1,0,0,1e999", "line 4: column closed_profit"},
+  };
+  for (const auto& [chart, message] : cases) ExpectRefusal(kUsage, chart, message);
+}
+
+}  // namespace
+}  // namespace studies::test

@@ -1,0 +1,67 @@
+// Which host operation each figure comes from, on a host whose strategy is short 7 from 130 while
+// its general position is long 2 from 100.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scenario.h"
+#include "tests/support/spy_host.h"
+
+namespace studies::test {
+namespace {
+
+struct HostCalls : testing::Test {
+  std::string Run(const char* study, const char* inputs) {
+    Scenario scenario(study, inputs);
+    const auto row = Rows({{2, 100, 110, 5}}).front();
+    SpyHost host(Libraries(), scenario.Begin(row), watch);
+    host.Load(study);
+    host.Calculate(row);
+    return scenario.Output().at(0);
+  }
+
+  Watch watch{.figures = {}, .distinct = true};
+};
+
+TEST_F(HostCalls, TheSignalWatchesTheStrategyButThrottlesAndPricesTheGeneralPosition) {
+  EXPECT_EQ(Run(kSignal, "intrabartradingcount=0"),
+            "SYM,alpha,core,0.00,0.00,0.00,0.00,1,20240102,100.00,-7,140,0,0,1,110.00,1.00,2");
+  // clang-format off
+  EXPECT_EQ(watch.figures.Take(), (Lines{
+      "StrategyDirection 0", "StrategyQuantity", "StrategyDirection 0", "StrategyQuantity",
+      "StrategyEntryPrice", "StrategyQuantity", "PointValue 0", "ClosedProfit",  // The curve.
+      "PointValue 0", "PointValue 0",                                            // The switches.
+      "PointValue 0",                                                            // The size.
+      "PositionDirection", "PositionQuantity",                                   // The throttle.
+      "PointValue 0", "FirstTime 0", "BarInterval 0", "BarInterval 0",
+      "MaxContracts", "PositionEntryPrice", "DataName 0",                        // The record.
+      "FinishBar 1"}));
+  // clang-format on
+}
+
+TEST_F(HostCalls, TheIndicatorKnowsOnlyTheGeneralPosition) {
+  EXPECT_EQ(Run(kIndicator, "intrabartradingcount=0"),
+            "SYM,alpha,core,0.00,0.00,0.00,0.00,1,20240102,100.00,2,20,0,0,1,110.00,1.00,10.5");
+  // clang-format off
+  EXPECT_EQ(watch.figures.Take(), (Lines{
+      "PositionDirection", "PositionQuantity", "PositionDirection", "PositionQuantity",
+      "PositionEntryPrice", "PositionQuantity", "PointValue 0", "ClosedProfit",
+      "PointValue 0", "PointValue 0",
+      "PointValue 0",
+      "PositionDirection", "PositionQuantity",
+      "PointValue 0",
+      "PositionEntryPrice", "DataName 0"}));
+  // clang-format on
+}
+
+TEST_F(HostCalls, SoDoesTheReport) {
+  EXPECT_EQ(Run(kReport, "bors=BS"),
+            "20240102.00  930.00,HighProfit,  25.00,OpenProfit,  25.00,DD,   0.00,MDD,   0.00,"
+            "RDD,   0.00,MP,   2.00");
+  EXPECT_EQ(watch.figures.Take(),
+            (Lines{"PositionDirection", "PositionQuantity", "PositionDirection", "PositionQuantity",
+                   "PositionEntryPrice", "PositionQuantity", "PointValue 0", "ClosedProfit",
+                   "PointValue 0", "PointValue 0", "Print 2"}));
+}
+
+}  // namespace
+}  // namespace studies::test

@@ -1,0 +1,126 @@
+#include "tests/support/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "standin/files/fields.h"
+#include "standin/host/calendar.h"
+
+namespace studies::test {
+namespace {
+
+std::string UsualInputs(const std::string& study) {
+  std::string inputs = "bors=BS mddoff=100 rddon=50";
+  if (study == kReport) return inputs;
+  inputs +=
+      " setrule=N strategyname=alpha groupname=core riskparitytype=1 riskparitydate=0"
+      " riskparitycapital=10000 fixedrisk=1 evaluationtype=1 intrabartradingcount=0";
+  return inputs + (study == kSignal ? " autotrading=N" : " maxcontracts=10.5");
+}
+
+}  // namespace
+
+standin::LibraryFolder& Libraries() {
+  static standin::LibraryFolder libraries(standin::ProgramFolder() / ".." / "bin");
+  return libraries;
+}
+
+std::string FreshFolder() {
+  static int count = 0;
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  std::string name =
+      std::string(test.test_suite_name()) + '.' + test.name() + std::to_string(++count);
+  std::replace(name.begin(), name.end(), '/', '.');
+  std::string folder = "scratch/" + name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+void WriteFile(const std::string& path, std::string_view text) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+Lines ReadLines(const std::string& path) {
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return Split(text.str(), '\n');
+}
+
+std::vector<standin::ChartRow> Rows(const Steps& steps) {
+  std::vector<standin::ChartRow> rows;
+  double date = 20240102;
+  std::int32_t minute = standin::MinuteOfDay(930);
+  for (const Step& step : steps) {
+    if (!rows.empty() && step.when == kNextMinute) ++minute;
+    if (!rows.empty() && step.when == kNextDay) ++date;
+    rows.push_back({.date = date,
+                    .time = static_cast<double>(standin::TimeOfMinute(minute)),
+                    .high = 1,
+                    .close = step.close,
+                    .position = step.position,
+                    .entryprice = step.entry,
+                    .closedprofit = step.closed});
+  }
+  return rows;
+}
+
+Scenario::Scenario(std::string name, std::string_view inputs)
+    : study(std::move(name)), folder(FreshFolder()) {
+  if (study != kReport) settings.inputs["strategydisk"] = folder;
+  for (const std::string& word : Split(Words(UsualInputs(study), inputs), ' ')) {
+    const std::size_t equals = word.find('=');
+    settings.inputs[word.substr(0, equals)] = word.substr(equals + 1);
+  }
+  settings.symbol = "SYM";
+  settings.now = {20240601, 1200};
+  settings.print = [this](std::string_view line) {
+    printed.emplace_back(line.substr(0, line.size() - 1));
+  };
+}
+
+standin::HostSettings Scenario::Begin(const standin::ChartRow& last) {
+  printed.clear();
+  std::filesystem::remove(folder + "/alpha.txt");
+  settings.lastbar = {last.date, last.time};
+  return settings;
+}
+
+Lines Scenario::Output() const {
+  return study == kReport ? printed : ReadLines(folder + "/alpha.txt");
+}
+
+Lines Scenario::Run(const Steps& steps) {
+  const auto rows = Rows(steps);
+  standin::Host host(Libraries(), Begin(rows.back()));
+  host.Load(study);
+  for (const standin::ChartRow& row : rows) host.Calculate(row);
+  return Output();
+}
+
+Lines Scenario::Trace(const Steps& steps, const std::vector<int>& fields) {
+  Lines trace;
+  Steps chart;
+  for (const Step& step : steps) {
+    chart.push_back(step);
+    const Lines output = Run(chart);
+    const Lines all = Split(output.at(output.size() - 1), ',');
+    std::string picked;
+    for (const int field : fields) {
+      if (!picked.empty()) picked += ' ';
+      picked += standin::Trimmed(all.at(field - 1));
+    }
+    trace.push_back(picked);
+  }
+  return trace;
+}
+
+void Scenario::WriteRules(std::string_view text) const {
+  WriteFile(folder + "/QXSetRule/alpha.txt", text);
+}
+
+}  // namespace studies::test
