@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <tuple>
 
 #include "runtime/calls/call_site.h"
 #include "runtime/context/owned_node.h"
+#include "runtime/data/variable_table.h"
 #include "runtime/nodes/closure_node.h"
 #include "runtime/nodes/constant_node.h"
 #include "runtime/nodes/series_ref_node.h"
@@ -16,6 +18,9 @@ namespace studies {
 /// expression reads. Constant flags, dependencies and links all follow from the reads.
 template <class Make, class... Reads>
 struct Argument {
+  /// An argument counts as constant when it reads no variable, whatever else it reads.
+  static constexpr bool kConstantFlag = !(std::derived_from<Reads, DeclaredVariable> || ...);
+
   explicit Argument(Make make, Reads&... reads) : make(make), reads(reads...) {}
 
   Make make;

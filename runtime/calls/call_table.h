@@ -1,13 +1,12 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <tuple>
 
 #include "runtime/calls/arguments.h"
 #include "runtime/calls/call_operations.h"
 #include "runtime/calls/call_site.h"
-#include "runtime/data/variable_table.h"
+#include "runtime/context/study_context.h"
 
 // A study states the arguments of its call sites once, in the order in which they are declared:
 //
@@ -22,9 +21,6 @@ namespace studies {
 namespace detail {
 
 template <class Read>
-concept Variable = std::derived_from<Read, DeclaredVariable>;
-
-template <class Read>
 concept OtherCall = requires(Read& read) {
   read.function;
 };
@@ -33,12 +29,6 @@ template <class Tuple, class Visit>
 void ForEach(const Tuple& items, Visit visit) {
   std::apply([&](auto&... item) { (visit(item), ...); }, items);
 }
-
-/// An argument counts as constant when it reads no variable, whatever else it reads.
-template <class AnyArgument>
-constexpr bool kConstantFlag = false;
-template <class Make, class... Reads>
-constexpr bool kConstantFlag<Argument<Make, Reads...>> = !(Variable<Reads> || ...);
 
 }  // namespace detail
 
@@ -65,14 +55,14 @@ class Call {
   }
 
   void Settle([[maybe_unused]] StudyHost* host) const {
-    if constexpr ((detail::kConstantFlag<Arguments> && ...)) {
+    if constexpr ((Arguments::kConstantFlag && ...)) {
       SetCallOption(call, kConstantCall, host);
       ForEachRead([&](std::uint32_t index, auto& read) {
         AddArgumentDependency(call, index, DescriptorOf(read.Source()));
       });
     }
-    ForEachArgument([&]<class Each>(std::uint32_t index, const Each& /*argument*/) {
-      SetArgumentConstantFlag(call, index, detail::kConstantFlag<Each>);
+    ForEachArgument([&](std::uint32_t index, const auto& argument) {
+      SetArgumentConstantFlag(call, index, argument.kConstantFlag);
     });
     SetBarsBackConstantFlag(call, true);
     SetDataNumberConstantFlag(call, true);

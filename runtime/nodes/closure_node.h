@@ -88,9 +88,9 @@ class ClosureValueNode final : public ClosureRing<T> {
 };
 
 template <class T>
-ClosureValueNode<T>* NewClosureValue(StudyHost* memory, StudyHost* host, StudyContext* study,
+ClosureValueNode<T>* NewClosureValue(StudyHost* memoryhost, StudyHost* host, StudyContext* study,
                                      ClosureMember<T> member) {
-  return NewInHost<ClosureValueNode<T>>(memory, host, study, member);
+  return NewInHost<ClosureValueNode<T>>(memoryhost, host, study, member);
 }
 
 /// The caller hands the new node to `KeepNode`.

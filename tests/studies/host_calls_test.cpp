@@ -10,20 +10,21 @@ namespace studies::test {
 namespace {
 
 struct HostCalls : testing::Test {
-  std::string Run(const char* study, const char* inputs) {
+  /// The last line of output after that many bars.
+  std::string Run(const char* study, const char* inputs = "", std::size_t bars = 1) {
     Scenario scenario(study, inputs);
-    const auto row = Rows({{2, 100, 110, 5}}).front();
-    SpyHost host(Libraries(), scenario.Begin(row), watch);
+    const auto rows = Rows(Steps(bars, {2, 100, 110, 5}));
+    SpyHost host(Libraries(), scenario.Begin(rows.back()), watch);
     host.Load(study);
-    host.Calculate(row);
-    return scenario.Output().at(0);
+    for (const auto& row : rows) host.Calculate(row);
+    return scenario.Output().at(bars - 1);
   }
 
   Watch watch{.figures = {}, .distinct = true};
 };
 
 TEST_F(HostCalls, TheSignalWatchesTheStrategyButThrottlesAndPricesTheGeneralPosition) {
-  EXPECT_EQ(Run(kSignal, "intrabartradingcount=0"),
+  EXPECT_EQ(Run(kSignal),
             "SYM,alpha,core,0.00,0.00,0.00,0.00,1,20240102,100.00,-7,140,0,0,1,110.00,1.00,2");
   // clang-format off
   EXPECT_EQ(watch.figures.Take(), (Lines{
@@ -36,10 +37,13 @@ TEST_F(HostCalls, TheSignalWatchesTheStrategyButThrottlesAndPricesTheGeneralPosi
       "MaxContracts", "PositionEntryPrice", "DataName 0",                        // The record.
       "FinishBar 1"}));
   // clang-format on
+
+  // With no change to accept, the throttle reports the last one that it accepted.
+  EXPECT_EQ(Split(Run(kSignal, "intrabartradingcount=1", 2), ',').at(10), "2");
 }
 
 TEST_F(HostCalls, TheIndicatorKnowsOnlyTheGeneralPosition) {
-  EXPECT_EQ(Run(kIndicator, "intrabartradingcount=0"),
+  EXPECT_EQ(Run(kIndicator),
             "SYM,alpha,core,0.00,0.00,0.00,0.00,1,20240102,100.00,2,20,0,0,1,110.00,1.00,10.5");
   // clang-format off
   EXPECT_EQ(watch.figures.Take(), (Lines{
@@ -54,7 +58,7 @@ TEST_F(HostCalls, TheIndicatorKnowsOnlyTheGeneralPosition) {
 }
 
 TEST_F(HostCalls, SoDoesTheReport) {
-  EXPECT_EQ(Run(kReport, "bors=BS"),
+  EXPECT_EQ(Run(kReport),
             "20240102.00  930.00,HighProfit,  25.00,OpenProfit,  25.00,DD,   0.00,MDD,   0.00,"
             "RDD,   0.00,MP,   2.00");
   EXPECT_EQ(watch.figures.Take(),
