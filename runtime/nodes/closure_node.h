@@ -38,7 +38,7 @@ class ClosureNode : public OwnedNode, public ValueBase<T> {
   /// Runs the member with the study's bar-data caches off. Closures nest, so the flag goes back to
   /// what it was, not to true. GCC's sanitizer checks the object's type only after moving to the
   /// member's own class, and would report this sound call.
-  [[gnu::no_sanitize("vptr")]] T Invoke(double barsback) {
+  __attribute__((no_sanitize("vptr"))) T Invoke(double barsback) {
     const bool found = std::exchange(study->cachevalid, false);
     const ScopeExit restore([&] { study->cachevalid = found; });
     return (study->*member)(barsback);
@@ -88,9 +88,9 @@ class ClosureValueNode final : public ClosureRing<T> {
 };
 
 template <class T>
-ClosureValueNode<T>* NewClosureValue(StudyHost* memoryhost, StudyHost* host, StudyContext* study,
+ClosureValueNode<T>* NewClosureValue(StudyHost* memory, StudyHost* host, StudyContext* study,
                                      ClosureMember<T> member) {
-  return NewInHost<ClosureValueNode<T>>(memoryhost, host, study, member);
+  return NewInHost<ClosureValueNode<T>>(memory, host, study, member);
 }
 
 /// The caller hands the new node to `KeepNode`.

@@ -8,11 +8,11 @@
 
 namespace studies {
 
-/// Builds an object in the host's memory. When the constructor fails, the block stays with the
-/// host.
+/// Builds an object in a block of the host `memory`. When the constructor fails, the block stays
+/// with that host.
 template <class Object, class... Arguments>
-Object* NewInHost(StudyHost* host, Arguments&&... arguments) {
-  void* block = host->Services()->Allocator()->Allocate(sizeof(Object));
+Object* NewInHost(StudyHost* memory, Arguments&&... arguments) {
+  void* block = memory->Services()->Allocator()->Allocate(sizeof(Object));
   return ::new (block) Object(std::forward<Arguments>(arguments)...);
 }
 
