@@ -15,15 +15,14 @@ namespace {
 /// points.
 class Site {
  public:
-  Site(const char* name, std::uint32_t count, double pointvalue = 1) {
-    scenario.settings.pointvalue = pointvalue;
-    host.emplace(Libraries(), scenario.Begin({}));
-    function = static_cast<FunctionInterface<double>*>(host->OpenFunction(name, nullptr, 0));
+  Site(const char* name, std::uint32_t count, double pointvalue = 1)
+      : host(Libraries(), Settings(pointvalue)),
+        function(static_cast<FunctionInterface<double>*>(host.OpenFunction(name, nullptr, 0))) {
     for (std::uint32_t i = 0; i < count; ++i) {
       *function->ArgumentSlot(i) = &arguments.emplace_back(journal, "", ArgumentKind::Computed);
     }
-    host->Load(kReport);
-    host->Calculate({.high = 4025, .low = 4000});
+    host.Load(kReport);
+    host.Calculate({.high = 4025, .low = 4000});
   }
 
   double operator()(const std::vector<double>& values) {
@@ -32,10 +31,15 @@ class Site {
   }
 
  private:
+  standin::HostSettings Settings(double pointvalue) {
+    scenario.settings.pointvalue = pointvalue;
+    return scenario.Begin({});
+  }
+
   Scenario scenario{kReport};
   Journal journal;
   std::deque<RecordedValue<double>> arguments;
-  std::optional<standin::Host> host;
+  standin::Host host;
   FunctionInterface<double>* function;
 };
 

@@ -39,6 +39,7 @@ template <class T>
 struct RecordedValue : ValueBase<T>, Recorded {
   RecordedValue(Journal& journal, std::string name, ArgumentKind kind, T value = {})
       : Recorded(journal, std::move(name)), kind(kind), value(std::move(value)) {}
+  virtual ~RecordedValue() = default;
 
   const T* ValueAt(double barsback) override { return Note("ValueAt", barsback), &value; }
   void ReservedHook(std::int32_t word) override { Note("ReservedHook", word); }
