@@ -43,8 +43,7 @@ struct ExternalFunction {
     return Bracketed<const char*, const char*>([&](auto* bound) { return bound(first, second); });
   }
 
-  /// Calls a function that takes the host's external context, then arguments of exactly these
-  /// types.
+  /// Calls a function that takes the external context, then arguments of exactly these types.
   template <class... Arguments>
   Result CallInContext(Arguments... arguments) {
     return Bracketed<ExternalContext*, Arguments...>(

@@ -19,15 +19,14 @@ struct StudyDeleter {
 using StudyInstance = std::unique_ptr<StudyRoot, StudyDeleter>;
 
 /// Checks the library's version and creates its study.
-inline StudyInstance CreateStudy(const SharedLibrary& library, StudyHost* host,
-                                 std::uint64_t flags = 0) {
+inline StudyInstance CreateStudy(const SharedLibrary& library, StudyHost* host) {
   const std::int32_t version = library.Find<decltype(Version)>("Version")();
   if (version != kInterfaceVersion) {
     library.Fail("has version " + std::to_string(version) + ", not " +
                  std::to_string(kInterfaceVersion));
   }
   const StudyDeleter deleter{library.Find<decltype(Destroy)>("Destroy"), host};
-  return {library.Find<decltype(Create)>("Create")(host, 0, flags), deleter};
+  return {library.Find<decltype(Create)>("Create")(host, /*creationword=*/0, /*flags=*/0), deleter};
 }
 
 }  // namespace studies::standin

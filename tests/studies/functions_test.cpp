@@ -11,8 +11,7 @@
 namespace studies::test {
 namespace {
 
-/// One call site of a function of numbers, on the stand-in host and a bar with a range of 25
-/// points.
+/// One call site of a function of numbers, on the stand-in host. The bar's range is 25 points.
 class Site {
  public:
   Site(const char* name, std::uint32_t count, double pointvalue = 1)
