@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "runtime/support/to_int32.h"
 #include "standin/host/calendar.h"
 
 namespace studies::standin {
@@ -41,7 +42,7 @@ const char* BuiltinFunctions::LeftText(const char* text, std::int32_t count) {
 double BuiltinFunctions::TimeToMinutes(std::int32_t time) { return MinuteOfDay(time); }
 
 std::int32_t BuiltinFunctions::MinutesToTime(double minutes) {
-  return TimeOfMinute(static_cast<std::int32_t>(std::lround(minutes)));
+  return TimeOfMinute(ToInt32(std::round(minutes)));
 }
 
 }  // namespace studies::standin

@@ -4,15 +4,10 @@
 #include <string>
 
 #include "runtime/host/builtin_library.h"
+#include "standin/host/calendar.h"
 #include "standin/host/number_text.h"
 
 namespace studies::standin {
-
-/// A date as YYYYMMDD with a time as HHMM.
-struct Moment {
-  double date = 0;
-  double time = 0;
-};
 
 class BuiltinFunctions final : public BuiltinLibrary {
  public:

@@ -10,6 +10,11 @@ namespace studies::standin {
 inline constexpr std::int32_t kMinutesInHour = 60;
 inline constexpr std::int32_t kHoursInDay = 24;
 
+struct Moment {
+  double date = 0;
+  double time = 0;
+};
+
 constexpr std::int32_t EncodeDate(std::int32_t year, std::int32_t month, std::int32_t day) {
   return year * 10000 + month * 100 + day;
 }

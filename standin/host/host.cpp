@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/support/to_int32.h"
 #include "standin/host/calendar.h"
 #include "standin/host/platform_studies.h"
 
@@ -61,7 +62,7 @@ FunctionCore* Host::OpenFunction(const char* name, StudyRoot* /*caller*/, std::u
 // A chart states no interval, so this is the time of day that has passed since the bar before.
 double Host::BarInterval(std::int32_t /*data*/) {
   const auto minute = [this](double barsback) {
-    return MinuteOfDay(static_cast<std::int32_t>(bars.At(barsback).time));
+    return MinuteOfDay(ToInt32(bars.At(barsback).time));
   };
   return TimeOfMinute(minute(0) - minute(1));
 }

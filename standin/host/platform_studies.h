@@ -5,7 +5,7 @@
 
 #include "runtime/host/function_interface.h"
 #include "standin/host/bar_history.h"
-#include "standin/host/builtin_functions.h"
+#include "standin/host/calendar.h"
 
 namespace studies::standin {
 
