@@ -76,7 +76,7 @@ TEST(Lifecycle, AHostDrivesAStudyByPosition) {
   EXPECT_EQ(TestHeap()->live, before);
 }
 
-TEST(Lifecycle, AStrategyAsksForNoIndicatorObjectAndEndsThroughTheHostGiven) {
+TEST(Lifecycle, AStrategyAsksForNoIndicatorObjectAndANullStudyIsOnlyFreed) {
   RecordingHost host;
   DeleteStudy<Strategy>(&host, NewStudy<Strategy>(&host, 0, 0));
   EXPECT_THAT(host.Take(), testing::Not(testing::Contains("IndicatorObject")));

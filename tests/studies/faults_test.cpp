@@ -22,8 +22,7 @@ struct Faults : testing::TestWithParam<const char*> {
   void Live(Watch& watch) {
     const auto rows = Rows(kLife);
     SpyHost host(Libraries(), scenario.Begin(rows.back()), watch);
-    host.Load(scenario.study);
-    for (const auto& row : rows) host.Calculate(row);
+    scenario.Play(host, rows);
     host.Unload();
     EXPECT_EQ(host.BlocksOut(), 0);
   }

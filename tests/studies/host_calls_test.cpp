@@ -15,8 +15,7 @@ struct HostCalls : testing::Test {
     Scenario scenario(study, inputs);
     const auto rows = Rows(Steps(bars, {2, 100, 110, 5}));
     SpyHost host(Libraries(), scenario.Begin(rows.back()), watch);
-    host.Load(study);
-    for (const auto& row : rows) host.Calculate(row);
+    scenario.Play(host, rows);
     return scenario.Output().at(bars - 1);
   }
 

@@ -18,7 +18,7 @@ Lines After(Scenario& scenario, const Steps& steps, const std::vector<int>& fiel
   for (const Step& step : steps) {
     chart.push_back(step);
     chart.push_back(Closed(step.closed));
-    figures.push_back(scenario.Trace(chart, fields).back());
+    figures.push_back(scenario.LastFields(chart, fields));
     chart.pop_back();
   }
   return figures;

@@ -77,8 +77,7 @@ TEST(StatusRecord, NoneIsWrittenAfterTheLastTime) {
   for (const char* study : {kSignal, kIndicator}) {
     Scenario scenario(study);
     standin::Host host(Libraries(), scenario.Begin(rows.front()));
-    host.Load(study);
-    for (const auto& row : rows) host.Calculate(row);
+    scenario.Play(host, rows);
     EXPECT_EQ(Field(scenario.Output(), kClose), Lines{"1.00"});
   }
 }

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Each, Throttle, testing::Values(kSignal, kIndicator));
 TEST(OneSidedThrottle, OnlyTheSignalSpendsItsLimitOnTheOtherSide) {
   const Steps steps{Holding(0), Holding(-1), Holding(1, kSameBar)};
   const auto last = [&](const char* study) {
-    return Scenario(study, "bors=B intrabartradingcount=1").Trace(steps, {kPosition}).back();
+    return Scenario(study, "bors=B intrabartradingcount=1").LastFields(steps, {kPosition});
   };
   EXPECT_EQ(last(kSignal), "0");
   EXPECT_EQ(last(kIndicator), "1");

@@ -94,12 +94,27 @@ Lines Scenario::Output() const {
   return study == kReport ? printed : ReadLines(folder + "/alpha.txt");
 }
 
+void Scenario::Play(standin::Host& host, const std::vector<standin::ChartRow>& rows) const {
+  host.Load(study);
+  for (const standin::ChartRow& row : rows) host.Calculate(row);
+}
+
 Lines Scenario::Run(const Steps& steps) {
   const auto rows = Rows(steps);
   standin::Host host(Libraries(), Begin(rows.back()));
-  host.Load(study);
-  for (const standin::ChartRow& row : rows) host.Calculate(row);
+  Play(host, rows);
   return Output();
+}
+
+std::string Scenario::LastFields(const Steps& steps, const std::vector<int>& fields) {
+  const Lines output = Run(steps);
+  const Lines all = Split(output.at(output.size() - 1), ',');
+  std::string picked;
+  for (const int field : fields) {
+    if (!picked.empty()) picked += ' ';
+    picked += standin::Trimmed(all.at(field - 1));
+  }
+  return picked;
 }
 
 Lines Scenario::Trace(const Steps& steps, const std::vector<int>& fields) {
@@ -107,14 +122,7 @@ Lines Scenario::Trace(const Steps& steps, const std::vector<int>& fields) {
   Steps chart;
   for (const Step& step : steps) {
     chart.push_back(step);
-    const Lines output = Run(chart);
-    const Lines all = Split(output.at(output.size() - 1), ',');
-    std::string picked;
-    for (const int field : fields) {
-      if (!picked.empty()) picked += ' ';
-      picked += standin::Trimmed(all.at(field - 1));
-    }
-    trace.push_back(picked);
+    trace.push_back(LastFields(chart, fields));
   }
   return trace;
 }

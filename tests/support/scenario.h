@@ -52,8 +52,12 @@ class Scenario {
   /// The lines that the study has printed, or the records that it has written.
   Lines Output() const;
 
+  /// Loads the study into a host made from `Begin`, and calculates the rows.
+  void Play(standin::Host& host, const std::vector<standin::ChartRow>& rows) const;
   Lines Run(const Steps& steps);
-  /// For each step, the given fields (counted from 1) of the last line of a chart that ends there.
+  /// The given fields, counted from 1, of the last line that the chart gives.
+  std::string LastFields(const Steps& steps, const std::vector<int>& fields);
+  /// For each step, the `LastFields` of a chart that ends there.
   Lines Trace(const Steps& steps, const std::vector<int>& fields);
 
   void WriteRules(std::string_view text) const;
