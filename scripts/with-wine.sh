@@ -4,6 +4,7 @@ set -euo pipefail
 
 WINEPREFIX="$(cd "$(dirname "$0")/.." && pwd)/build/wine"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+export LC_ALL=C.UTF-8 # Wine reads file names and words in the locale's encoding.
 mkdir -p "$WINEPREFIX"
 
 # Wine's services inherit the streams of whatever starts them, and would keep a test's pipe open.

@@ -42,6 +42,17 @@ expect 1 'status file nowhere/demo_signal.txt: cannot be written: No such file o
   supervisor_signal strategydisk=nowhere
 output=/dev/full expect 1 'standard output: cannot be written: *' drawdown_report
 
+# Names outside ASCII reach the same files, from an inputs file and from the command line alike.
+mkdir -p données/QXSetRule
+cp chart.csv 行情.csv
+printf '%s\n' strategydisk=données strategyname=stratégie | cat supervisor_indicator.inputs - >réglages
+for name in stratégie 策略; do printf '%s\n' 1 2 3 4 >"données/QXSetRule/$name.txt"; done
+"${replay[@]}" supervisor_indicator 行情.csv --inputs réglages
+"${replay[@]}" supervisor_indicator 行情.csv --inputs réglages strategyname=策略
+for name in stratégie 策略; do
+  grep -q "^行情,$name,examples,1.00,2.00,3.00,4.00," "données/$name.txt" || fail "no record of $name"
+done
+
 # A record that does not fit leaves no piece of itself behind. Wine cannot start under such a limit.
 if [[ $suffix == .so ]]; then
   printf '%1000s\n' '' >full.txt

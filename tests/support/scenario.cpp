@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "standin/files/fields.h"
 #include "standin/host/calendar.h"
@@ -46,8 +47,10 @@ void WriteFile(const std::string& path, std::string_view text) {
 }
 
 Lines ReadLines(const std::string& path) {
+  const std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error(path + " cannot be opened");
   std::ostringstream text;
-  text << std::ifstream(path, std::ios::binary).rdbuf();
+  text << file.rdbuf();
   return Split(text.str(), '\n');
 }
 
@@ -91,7 +94,9 @@ standin::HostSettings Scenario::Begin(const standin::ChartRow& last) {
 }
 
 Lines Scenario::Output() const {
-  return study == kReport ? printed : ReadLines(folder + "/alpha.txt");
+  if (study == kReport) return printed;
+  const std::string records = folder + "/alpha.txt";
+  return std::filesystem::exists(records) ? ReadLines(records) : Lines{};
 }
 
 void Scenario::Play(standin::Host& host, const std::vector<standin::ChartRow>& rows) const {

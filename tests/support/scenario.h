@@ -21,7 +21,7 @@ standin::LibraryFolder& Libraries();
 /// A new, empty folder, named after the running test.
 std::string FreshFolder();
 void WriteFile(const std::string& path, std::string_view text);
-/// None for a file that is not there.
+/// Throws for a file that cannot be opened.
 Lines ReadLines(const std::string& path);
 
 enum When { kNextMinute, kSameBar, kNextDay };
