@@ -10,11 +10,6 @@
 
 namespace studies {
 
-template <class T>
-AnyValue* AsArgument(Value<T>* value) {
-  return value;
-}
-
 inline void SetArgumentConstantFlag(FunctionCore* call, std::uint32_t index, bool flag) {
   call->ArgumentDescriptor(index)->SetConstantFlag(flag);
 }

@@ -29,7 +29,7 @@ class BoundInput : public InputBase {
     if (provider != nullptr) BaseOf(provider)->ReservedTail();
   }
 
-  Value<T>* Source() const { return static_cast<Value<T>*>(source); }
+  Value<T>* Source() const { return AsValue<T>(source); }
   const T* ProviderValueAt(double barsback) const { return provider->ValueAt(offset + barsback); }
 
  protected:
@@ -99,9 +99,9 @@ class NamedInput final : public Input<T> {
   NamedInput(ContextInterface& context, const char* name) : Input<T>(context) {
     HostServices* services = context.Host()->Services();
     if constexpr (std::same_as<T, StudyText>) {
-      this->source = services->TextInput(name);
+      this->source = AsArgument(services->TextInput(name));
     } else {
-      this->source = services->NumberInput(name);
+      this->source = AsArgument(services->NumberInput(name));
     }
   }
 };

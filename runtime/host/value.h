@@ -26,13 +26,10 @@ class ArgumentDescriptor {
   ~ArgumentDescriptor() = default;
 };
 
-/// What an argument slot points to: a `Value<T>`, at the same address, whose T both sides know.
-class AnyValue {};
-
 /// A text (`StudyText`), truth value (`bool`) or number (`double`) that may differ from bar to bar.
 /// Every `Value` is a `ValueBase`, the host's included.
 template <class T>
-class Value : public AnyValue {
+class Value {
  public:
   /// The value `barsback` bars back. The cell is the value object's: copy it before reading on.
   virtual const T* ValueAt(double barsback) = 0;
@@ -71,6 +68,22 @@ ValueBase<T>* BaseOf(Value<T>* value) {
 template <class T>
 ArgumentDescriptor* DescriptorOf(Value<T>* value) {
   return BaseOf(value);
+}
+
+/// What an argument slot points to: a `Value<T>`, at the same address, whose T both sides know.
+/// Never defined, and no base of `Value`: compilers differ in where they put an empty base.
+class AnyValue;
+
+/// What to store in a slot.
+template <class T>
+AnyValue* AsArgument(Value<T>* value) {
+  return reinterpret_cast<AnyValue*>(value);
+}
+
+/// The value that a slot holds.
+template <class T>
+Value<T>* AsValue(AnyValue* argument) {
+  return reinterpret_cast<Value<T>*>(argument);
 }
 
 }  // namespace studies

@@ -60,8 +60,8 @@ class PlatformFunction final : public FunctionInterface<T>, public ValueBase<T> 
 
  private:
   auto WithArguments(auto use) {
-    return std::apply(
-        [&](auto... stored) { return use(static_cast<Value<Parameters>*>(stored)...); }, arguments);
+    return std::apply([&](auto... stored) { return use(AsValue<Parameters>(stored)...); },
+                      arguments);
   }
 
   Formula formula;

@@ -35,7 +35,7 @@ TEST_F(Data, AnInputBindsByTheKindOfItsSource) {
     SCOPED_TRACE(Words("kind", static_cast<int>(kind), "offset", offset, "follow", follow));
     RecordedValue<double> value(host, "v", kind, 42);
     SeriesRefNode<double> reference(&value, offset);
-    *input.SourceSlot() = &reference;
+    *input.SourceSlot() = AsArgument(&reference);
     input.Refresh(follow);
     EXPECT_EQ(host.Take(), binding);
     EXPECT_EQ(input.ReadNumber(1), 42);
@@ -46,7 +46,7 @@ TEST_F(Data, AnInputBindsByTheKindOfItsSource) {
 TEST_F(Data, ATextInputKeepsItsOwnCopyUntilItBindsAgain) {
   RecordedValue<StudyText> value(host, "v", ArgumentKind::Constant, StudyText("before"));
   Input<StudyText> input(context);
-  *input.SourceSlot() = &value;
+  *input.SourceSlot() = AsArgument(&value);
   context.NotifyAll(true);
   value.value = StudyText("after");
   EXPECT_STREQ(input.ReadText(0).Characters(), "before");
@@ -58,7 +58,7 @@ TEST_F(Data, AnInputForwardsOnlyOnceItIsBound) {
   RecordedValue<double> value(host, "v", ArgumentKind::Computed);
   Input<double> input(context);
   EXPECT_EQ(input.SourceDescriptor(), nullptr);
-  *input.SourceSlot() = &value;
+  *input.SourceSlot() = AsArgument(&value);
   EXPECT_EQ(input.SourceDescriptor(), DescriptorOf<double>(&value));
   for (const std::int32_t word : {1, 2}) {
     input.ForwardReservedHook(word);

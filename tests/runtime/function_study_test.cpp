@@ -46,7 +46,7 @@ struct Function : testing::Test {
   ~Function() override { DeleteStudy<Twice>(&host, study); }
 
   void Prepare() {
-    *CallSlot<AnyValue**>(study, kArgumentSlot, 0U) = &argument;
+    *CallSlot<AnyValue**>(study, kArgumentSlot, 0U) = AsArgument(&argument);
     CallSlot(study, kPrepare, true);
     host.Take();
   }
@@ -78,7 +78,7 @@ TEST_F(Function, ShowsItsInputsToTheHolderBeforeTheyBind) {
   Prepare();
   CallSlot(study, kPrepare, true);
   EXPECT_EQ(host.TakeWithout({"series"}), (Lines{"holder.PrepareInputs 1", "argument.ValueAt 0"}));
-  EXPECT_EQ(*host.returnholder.inputs[0]->SourceSlot(), &argument);
+  EXPECT_EQ(*host.returnholder.inputs[0]->SourceSlot(), AsArgument(&argument));
   EXPECT_EQ(CallSlot<void*>(study, kArgumentDescriptor, 0U), DescriptorOf<double>(&argument));
 }
 

@@ -27,9 +27,12 @@ struct HostRules : testing::Test {
     return *host.BarData()->Series(index)->View(0)->At(barsback);
   }
 
-  FunctionInterface<double>& Function(const char* name, const std::vector<AnyValue*>& arguments) {
+  FunctionInterface<double>& Function(const char* name,
+                                      const std::vector<Value<double>*>& arguments) {
     FunctionCore* function = host.OpenFunction(name, nullptr, 0);
-    for (std::uint32_t i = 0; i < arguments.size(); ++i) *function->ArgumentSlot(i) = arguments[i];
+    for (std::uint32_t i = 0; i < arguments.size(); ++i) {
+      *function->ArgumentSlot(i) = AsArgument(arguments[i]);
+    }
     return static_cast<FunctionInterface<double>&>(*function);
   }
 

@@ -18,7 +18,8 @@ class Site {
       : host(Libraries(), Settings(pointvalue)),
         function(static_cast<FunctionInterface<double>*>(host.OpenFunction(name, nullptr, 0))) {
     for (std::uint32_t i = 0; i < count; ++i) {
-      *function->ArgumentSlot(i) = &arguments.emplace_back(journal, "", ArgumentKind::Computed);
+      *function->ArgumentSlot(i) =
+          AsArgument(&arguments.emplace_back(journal, "", ArgumentKind::Computed));
     }
     host.Load(kReport);
     host.Calculate({.high = 4025, .low = 4000});
@@ -97,8 +98,8 @@ TEST(Functions, FileValueReadsGetsAndClearsInsideABracket) {
   RecordedValue<double> element(host, "argument", ArgumentKind::Computed, 2.9);
   const auto study = standin::CreateStudy(Libraries().Open("f__filevalue"), &host);
   auto& function = static_cast<FunctionInterface<double>&>(*study);
-  *function.ArgumentSlot(0) = &path;
-  *function.ArgumentSlot(1) = &element;
+  *function.ArgumentSlot(0) = AsArgument(&path);
+  *function.ArgumentSlot(1) = AsArgument(&element);
   function.Build();
   function.Start();
   function.Prepare(true);

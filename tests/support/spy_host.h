@@ -78,7 +78,7 @@ class SpyHost final : public standin::Host {
     if (name != std::string_view("f_lowd")) return real;
     return &lows.emplace_back([this, real](double barsback, Value<double>& daysback) {
       MayFail();
-      *real->ArgumentSlot(0) = &daysback;
+      *real->ArgumentSlot(0) = AsArgument(&daysback);
       return *static_cast<FunctionInterface<double>*>(real)->EvaluateAt(barsback);
     });
   }
