@@ -53,6 +53,7 @@ void TakeOption(const std::string& option, auto next, Request& request) {
     const std::string& text = next();
     const auto number = ParseNumber(text);
     if (!number) FailUsage(option + ": " + NotANumber(text));
+    if (*number <= 0) FailUsage(option + ": " + Quoted(text) + " is not above 0");
     request.pointvalue = *number;
   } else if (option == "--today") {
     const std::string& text = next();
@@ -110,7 +111,7 @@ Runs a study over a chart, one calculation for each row.
                       2024-01-02,09:30,4000,4002.25,3998,4001.5,-2,4003.75,1250
   name=value          an input of the study; all are needed, none has a default
   --inputs FILE       name=value lines, which the words override; # starts a comment line
-  --point-value N     the money that one price point is worth (default: 1)
+  --point-value N     the money that one price point is worth, above 0 (default: 1)
   --symbol TEXT       the first field of a status record (default: the chart file's stem)
   --today YYYY-MM-DD  the date that risk-parity type 2 counts back from (default: the clock's)
   --help              this text

@@ -71,6 +71,8 @@ TEST_F(Replay, RefusesBadUsageAndInputs) {
       {kUsage + " --fast", "no option --fast"},
       {kUsage + " --symbol", "--symbol needs a value"},
       {kUsage + " --point-value inf", R"(--point-value: "inf")"},
+      {kUsage + " --point-value 0", R"(--point-value: "0" is not above 0)"},
+      {kUsage + " --point-value -5", R"(--point-value: "-5" is not above 0)"},
       {kUsage + " --today 2023-02-29", R"(--today: "2023-02-29")"},
       {kUsage + " --inputs @none", "none: cannot be read"},
       {kUsage + " --inputs @inputs", "inputs: line 2"},
