@@ -9,7 +9,7 @@
 
 namespace studies::standin {
 
-class BuiltinFunctions final : public BuiltinLibrary {
+class BuiltinFunctions : public BuiltinLibrary {
  public:
   /// The clock stands still at `now`, so that a replay that runs past midnight stays in one piece.
   explicit BuiltinFunctions(Moment now) : now(now) {}

@@ -82,6 +82,16 @@ TEST_F(Function, ShowsItsInputsToTheHolderBeforeTheyBind) {
   EXPECT_EQ(CallSlot<void*>(study, kArgumentDescriptor, 0U), DescriptorOf<double>(&argument));
 }
 
+TEST_F(Function, CopiesAConstantOnlyWhenPreparedToCache) {
+  argument.kind = ArgumentKind::Constant;
+  Prepare();
+  argument.value = 5;
+  EXPECT_EQ(*CallSlot<double*>(study, kEvaluateAt, 0.0), 42);
+  CallSlot(study, kPrepare, false);
+  argument.value = 6;
+  EXPECT_EQ(*CallSlot<double*>(study, kEvaluateAt, 0.0), 12);
+}
+
 TEST_F(Function, IsBracketedOnlyOffTheCurrentBarOrDataStream) {
   Prepare();
   host.defaultnumber = 5;

@@ -44,12 +44,14 @@ struct HostRules : testing::Test {
 };
 
 TEST_F(HostRules, TheFirstBarStandsForEarlierOnesAndARepeatedRowReplacesItsBar) {
+  // Written out, because a host that never saw our constants must find the same series.
+  constexpr std::int32_t kClose = 3, kDate = 6, kTime = 7, kStamp = 11;
   Bar(20240102, 930, 10, 9);
-  EXPECT_EQ(Series(kCloseSeries, 2), 10);
+  EXPECT_EQ(Series(kClose, 2), 10);
   Bar(20240102, 931, 11, 9);
   Bar(20240102, 931, 12, 9);
-  EXPECT_THAT((std::array{Series(kCloseSeries, 0), Series(kCloseSeries, 1), Series(kStampSeries, 0),
-                          Series(kTimeSeries, 1), Series(kDateSeries, 0)}),
+  EXPECT_THAT((std::array{Series(kClose, 0), Series(kClose, 1), Series(kStamp, 0), Series(kTime, 1),
+                          Series(kDate, 0)}),
               ElementsAre(12, 10, 2, 930, 20240102));
 }
 

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+#include <iomanip>
+
 #include "standin/host/bad_input.h"
 #include "tests/support/scenario.h"
 
@@ -11,11 +14,22 @@ namespace studies::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 const std::string kHeader = "date,time,open,high,low,close,position,entry_price,closed_profit\n";
 const std::string kRow = "2024-01-02,09:30,4000,4002.25,3998,4001.5,-2,4003.75,1250\n";
 const std::string kUsage = "drawdown_report @chart.csv bors=BS mddoff=1 rddon=1";
+
+/// A date by the local clock, as a chart writes it.
+std::string DaysAgo(int days) {
+  const std::time_t now = std::time(nullptr);
+  std::tm date = *std::localtime(&now);
+  date.tm_mday -= days;
+  date.tm_hour = 12;  // Far from midnight, whatever summer time does.
+  std::mktime(&date);
+  return Words(std::put_time(&date, "%Y-%m-%d"));
+}
 
 struct Replay : testing::Test {
   /// "@" in a word stands for the test's folder.
@@ -43,23 +57,45 @@ TEST_F(Replay, TakesChartsAndInputsAsOtherProgramsWriteThem) {
   Run("rddon=2 --point-value 50 drawdown_report --inputs @inputs @chart.csv",
       "\xEF\xBB\xBF"
       "closed_profit,note,time,\"date\",open,high,low,close,position,entry_price\r\n\r\n"
+      "0,the next row repeats this bar,09:30,2024-02-29,1,2,1,4002,0.5,4000\r\n"
       "0, \"a, \"\"b\"\", c\",09:30:00,2024-02-29,1,2,1, 4001.5 ,+0.5,\"4e3\",");
   EXPECT_EQ(printed,
-            "20240229.00  930.00,HighProfit,  37.50,OpenProfit,  37.50,DD,   0.00,MDD,   0.00,"
+            "20240229.00  930.00,HighProfit,  50.00,OpenProfit,  50.00,DD,   0.00,MDD,   0.00,"
+            "RDD,   0.00,MP,   0.50\n"
+            "20240229.00  930.00,HighProfit,  50.00,OpenProfit,  37.50,DD, -12.50,MDD, -12.50,"
             "RDD,   0.00,MP,   0.50\n");
 }
 
-TEST_F(Replay, TakesTheSymbolFromTheChartsNameAndTodayFromTheOption) {
-  const Scenario scenario(kSignal, "riskparitytype=2");
-  std::string command = "supervisor_signal @chart.csv";
-  for (const auto& [name, text] : scenario.settings.inputs) command += ' ' + name + '=' + text;
-  const std::string chart = kHeader + kRow + "2024-01-03" + kRow.substr(10);
+// A record has the size of the chart's first bar. At a range of 4.25 that is 2352 from the starting
+// capital, and 2647 with the 1250 closed, which count if the bar is less than 360 days old.
+struct ReplayOfAYear : Replay {
+  std::string Record(const std::string& first, const std::string& second,
+                     const char* options = "") {
+    const Scenario scenario(kSignal, "riskparitytype=2");
+    std::string command = "supervisor_signal @chart.csv";
+    for (const auto& [name, text] : scenario.settings.inputs) command += ' ' + name + '=' + text;
+    const std::string figures = kRow.substr(kRow.find(','));
+    Run(Words(command, options), kHeader + first + figures + second + figures);
+    return scenario.Output().at(0);
+  }
+};
 
-  Run(command, chart);  // By the clock the chart is over a year old: the starting capital.
-  Run(command + " --today 2024-06-01 --symbol ES", chart);
-  EXPECT_THAT(scenario.Output(),
-              testing::ElementsAre(testing::StartsWith("chart,alpha,core,0.00,0.00,2352.00,"),
-                                   testing::StartsWith("ES,alpha,core,0.00,0.00,2647.00,")));
+TEST_F(ReplayOfAYear, TakesTheSymbolFromTheChartsNameAndTodayFromTheOption) {
+  EXPECT_THAT(Record("2024-01-02", "2024-01-03"),
+              StartsWith("chart,alpha,core,0.00,0.00,2352.00,"));
+  EXPECT_THAT(Record("2024-01-02", "2024-01-03", "--today 2024-06-01 --symbol ES"),
+              StartsWith("ES,alpha,core,0.00,0.00,2647.00,"));
+}
+
+TEST_F(ReplayOfAYear, OtherwiseCountsBackFromTheClock) {
+  std::string today, outside, inside;
+  while (today != DaysAgo(0)) {  // Once more if midnight has passed meanwhile.
+    today = DaysAgo(0);
+    outside = Record(DaysAgo(360), today);
+    inside = Record(DaysAgo(359), today);
+  }
+  EXPECT_THAT(outside, HasSubstr(",2352.00,"));
+  EXPECT_THAT(inside, HasSubstr(",2647.00,"));
 }
 
 TEST_F(Replay, RefusesBadUsageAndInputs) {

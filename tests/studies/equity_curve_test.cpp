@@ -41,33 +41,47 @@ TEST(EquityCurve, PausesOnADrawdownAndResumesAfterARetracement) {
 TEST(EquityCurve, ThresholdsArePointsAndMustBeExceeded) {
   Scenario scenario(kSignal, "mddoff=10 rddon=1000");
   scenario.settings.pointvalue = 50;
-  EXPECT_EQ(scenario.Trace(LongCurve({-10, -10.5, -10.5, 1, 2}), {kActive, kRecordMdd}),
-            (Lines{"1 -500", "1 -525", "0 -525", "0 0", "1 0"}));
+  // The second 1 only equals the high. The 2 resumes, and the high stays there when the curve
+  // falls.
+  EXPECT_EQ(scenario.Trace(LongCurve({-10, -10.5, -10.5, 1, 1, 2, 1, 1}), {kActive, kRecordMdd}),
+            (Lines{"1 -500", "1 -525", "0 -525", "0 0", "0 0", "1 0", "1 -50", "1 -50"}));
+}
+
+TEST(EquityCurve, ARetracementMustExceedItsThresholdToMoveTheHigh) {
+  // The retracement is 50 on the second bar and 51 on the third; each is judged a bar later.
+  EXPECT_EQ(Scenario(kReport, "rddon=50").Trace(LongCurve({-80, -30, -29, -29}), {kHigh}),
+            (Lines{"0.00", "0.00", "0.00", "-29.00"}));
 }
 
 TEST(EquityCurve, OneSideCountsOnlyItsOwnTrades) {
   const Steps steps{
-      {1, 100, 102, 0},    // Entered.
-      {3, 101, 104, 7},    // Added to: profit closed here is not counted.
+      {1, 100, 102, 3},    // Entered: profit closed here is not counted.
+      {3, 101, 104, 5},    // Added to: nor here.
+      {3, 101, 103, 7},    // Kept: nor here.
       {2, 101, 105, 11},   // Reduced: 4 closed.
       {-1, 106, 104, 21},  // Reversed out: 10 closed, and the short's 2 count on this bar.
       {-1, 106, 90, 21},   // The other side.
       {2, 95, 98, 32},     // Reversed in: the short's 11 are not counted.
       {0, 0, 90, 22},      // Closed: 10 lost.
       {-1, 90, 80, 22},    // The other side.
+      {0, 0, 80, 32},      // Its exit: the 10 are not counted.
+      {1, 80, 81, 32},     // Entered: nor are they now.
   };
   for (const auto& [side, chart] : {std::pair{"bors=B", steps}, {"bors=S", Mirrored(steps)}}) {
     SCOPED_TRACE(side);
     // The report leaves out the open profit on the bar of a reversal in; the supervisors count it.
     EXPECT_EQ(Scenario(kReport, side).Trace(chart, {kCurve}),
-              (Lines{"2.00", "9.00", "12.00", "16.00", "16.00", "14.00", "4.00", "4.00"}));
+              (Lines{"2.00", "9.00", "6.00", "12.00", "16.00", "16.00", "14.00", "4.00", "4.00",
+                     "4.00", "5.00"}));
     for (const char* study : {kSignal, kIndicator}) {
       EXPECT_EQ(Scenario(study, side).Trace(chart, {kOpenProfit, kRecordDd}),
-                (Lines{"2 0", "9 0", "8 0", "0 0", "0 0", "6 0", "0 -16", "0 -16"}));
+                (Lines{"2 0", "9 0", "6 -3", "8 0", "0 0", "0 0", "6 0", "0 -16", "0 -16", "0 -16",
+                       "1 -15"}));
     }
   }
   EXPECT_EQ(Scenario(kReport, "bors=BS").Trace(steps, {kCurve}),
-            (Lines{"2.00", "16.00", "19.00", "23.00", "37.00", "38.00", "22.00", "32.00"}));
+            (Lines{"5.00", "14.00", "13.00", "19.00", "23.00", "37.00", "38.00", "22.00", "32.00",
+                   "32.00", "33.00"}));
 }
 
 TEST(EquityCurve, AnUnknownSideWatchesNothing) {

@@ -47,8 +47,11 @@ TEST(Functions, KellyFraction) {
   Site kelly("f__kellyfraction", 4);
   EXPECT_EQ(kelly({2, 0, 300, 0}), 0);  // No loss yet.
   EXPECT_EQ(kelly({3, 1, 300, 100}), 0.5);
-  EXPECT_EQ(kelly({5, 0, 900, 0}), 0.5);       // Both guards fail.
-  EXPECT_EQ(kelly({1, 3, 900, 2e-12}), -0.5);  // p is new, b is still 1.
+  EXPECT_EQ(kelly({5, 0, 900, 0}), 0.5);    // Both guards fail.
+  EXPECT_EQ(kelly({0, 2, 300, 100}), 0.5);  // Either count alone fails both.
+  EXPECT_EQ(kelly({2, 0, 300, 100}), 0.5);
+  EXPECT_EQ(kelly({1, 1, 0, 100}), 0);         // p is new, b is still 1.
+  EXPECT_EQ(kelly({1, 3, 900, 2e-12}), -0.5);  // The same for the other sum.
   EXPECT_EQ(kelly({1, 1, 1e-11, 100}), -0.5);  // b is too small to divide by.
   EXPECT_EQ(kelly({1, 1, 200, -100}), 0.75);   // A negative sum is taken as it comes.
 }
@@ -57,6 +60,8 @@ TEST(Functions, ExpectedValue) {
   Site expectancy("f__expectancy", 4);
   EXPECT_EQ(expectancy({0, 2, 0, 100}), 0);  // No win yet.
   EXPECT_EQ(expectancy({2, 2, 300, 100}), 1.3333333333333333);
+  EXPECT_EQ(expectancy({0, 2, 0, 100}), 1.3333333333333333);  // Both guards fail, from either side.
+  EXPECT_EQ(expectancy({2, 0, 300, 0}), 1.3333333333333333);
   EXPECT_EQ(expectancy({1, 3, 300, -100}), 0.5);  // p1 is new, b1 is still 3.
 }
 
@@ -64,7 +69,8 @@ TEST(Functions, RiskParitySize) {
   Site size("f__riskparitysize", 2, 50);
   EXPECT_EQ(size({0, 0.02}), 0);
   EXPECT_EQ(size({100000, 0.02}), 1);    // 1.6
-  EXPECT_EQ(size({124750, 0.02}), 2);    // 1.996 is rounded before it is made whole.
+  EXPECT_EQ(size({124625, 0.02}), 1);    // 1.994 is rounded to 1.99 before it is made whole,
+  EXPECT_EQ(size({124750, 0.02}), 2);    // and 1.996 to 2.00.
   EXPECT_EQ(size({1e-12, 0.02}), 2);     // No capital: the earlier size stands.
   EXPECT_EQ(size({-100000, 0.02}), -1);  // Toward zero.
   EXPECT_EQ(size({100000, 0}), 0);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/scenario.h"
 #include "tests/support/spy_host.h"
 
@@ -11,8 +13,9 @@ namespace {
 
 struct HostCalls : testing::Test {
   /// The last line of output after that many bars.
-  std::string Run(const char* study, const char* inputs = "", std::size_t bars = 1) {
+  std::string Run(const char* study, std::string_view inputs = "", std::size_t bars = 1) {
     Scenario scenario(study, inputs);
+    scenario.WriteRules("1\n2\n3\n4\n");
     const auto rows = Rows(Steps(bars, {2, 100, 110, 5}));
     SpyHost host(Libraries(), scenario.Begin(rows.back()), watch);
     scenario.Play(host, rows);
@@ -61,9 +64,26 @@ TEST_F(HostCalls, SoDoesTheReport) {
             "20240102.00  930.00,HighProfit,  25.00,OpenProfit,  25.00,DD,   0.00,MDD,   0.00,"
             "RDD,   0.00,MP,   2.00");
   EXPECT_EQ(watch.figures.Take(),
-            (Lines{"PositionDirection", "PositionQuantity", "PositionDirection", "PositionQuantity",
-                   "PositionEntryPrice", "PositionQuantity", "PointValue 0", "ClosedProfit",
-                   "PointValue 0", "PointValue 0", "Print 2"}));
+            (Lines{"PrintStart", "PositionDirection", "PositionQuantity", "PositionDirection",
+                   "PositionQuantity", "PositionEntryPrice", "PositionQuantity", "PointValue 0",
+                   "ClosedProfit", "PointValue 0", "PointValue 0", "Print 2"}));
+
+  Run(kReport, "", 3);
+  EXPECT_EQ(std::ranges::count(watch.figures.Take(), "PrintStart"), 1);
+}
+
+TEST_F(HostCalls, BothKindsOfRecordTakeTheirPriceFromTheSameOperations) {
+  // A study that watches the side which its position is not on reports itself flat.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {kSignal, "bors=S", "100.00"},
+      {kSignal, "bors=B", "141.00"},
+      {kIndicator, "bors=B", "100.00"},
+      {kIndicator, "bors=S", "0.00"}};
+  for (const auto& [study, side, price] : cases) {
+    for (const char* rule : {"setrule=N", "setrule=Y"}) {
+      EXPECT_EQ(Split(Run(study, Words(side, rule)), ',').at(9), price) << Words(study, side, rule);
+    }
+  }
 }
 
 }  // namespace

@@ -32,8 +32,21 @@ TEST(Sizing, StatisticsCountEachChangeOfClosedProfitOnce) {
     EXPECT_EQ(After(byvalue, steps, {kEdge, kKelly, kEvaluation}),
               (Lines{"0.00 0.00 0.00", "0.75 0.25 2.25", "2.40 0.40 7.20", "0.75 0.25 2.25",
                      "0.75 0.25 2.25", "1.89 0.56 5.67", "1.33 0.33 3.99"}));
-    Scenario bykelly(study, "riskparitycapital=4 evaluationtype=2");
-    EXPECT_EQ(After(bykelly, steps, {kEvaluation}).back(), "1.32");
+    for (const char* type : {"evaluationtype=0", "evaluationtype=2"}) {
+      Scenario bykelly(study, Words("riskparitycapital=4", type));
+      EXPECT_EQ(After(bykelly, steps, {kEvaluation}).back(), "1.32") << type;
+    }
+  }
+}
+
+TEST(Sizing, TheRecordOfATradesBarHasTheFiguresOfTheBarBefore) {
+  // Every trade moves the size, so an evaluation made with an earlier size would show.
+  const Steps steps{Closed(100), Closed(50), Closed(250), Closed(200)};
+  for (const char* study : {kSignal, kIndicator}) {
+    EXPECT_EQ(Scenario(study, "riskparitytype=3").Trace(steps, {kEdge, kKelly, kSize, kEvaluation}),
+              (Lines{"0.00 0.00 0.00 0.00", "0.00 0.00 10100.00 0.00", "0.75 0.25 10050.00 7537.50",
+                     "1.89 0.56 10250.00 19372.50"}))
+        << study;
   }
 }
 

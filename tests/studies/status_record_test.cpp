@@ -68,7 +68,11 @@ TEST(StatusRecord, EachStudyHasItsOwnGate) {
       {kSignal, "setrule=y", ""},
       {kIndicator, "setrule=", ""}};
   for (const auto& [study, inputs, closes] : cases) {
-    EXPECT_EQ(Field(Scenario(study, inputs).Run(steps), kClose), Split(closes, ' ')) << inputs;
+    Scenario scenario(study, inputs);
+    for (const double clock : {800, 1200}) {  // Before the first bar's time of day, and after it.
+      scenario.settings.now.time = clock;
+      EXPECT_EQ(Field(scenario.Run(steps), kClose), Split(closes, ' ')) << Words(inputs, clock);
+    }
   }
 }
 

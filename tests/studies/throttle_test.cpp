@@ -19,11 +19,17 @@ struct Throttle : testing::TestWithParam<const char*> {
 };
 
 TEST_P(Throttle, AcceptsHalfTheLimitPlusOneChangesInABar) {
-  const Steps steps{Holding(0),           Holding(1),           Holding(2, kSameBar),
-                    Holding(3, kSameBar), Holding(4, kSameBar), Holding(4)};
-  const std::pair<int, const char*> cases[] = {{0, "0 1 2 3 4 4"}, {1, "0 1 1 1 1 4"},
-                                               {2, "0 1 2 2 2 4"}, {3, "0 1 2 2 2 4"},
-                                               {4, "0 1 2 3 3 4"}, {-1, "0 1 1 1 1 4"}};
+  const Steps steps{
+      Holding(0),           Holding(1),
+      Holding(1, kSameBar),  // No change, so it does not count.
+      Holding(2, kSameBar), Holding(3, kSameBar),
+      Holding(4, kSameBar),
+      Holding(4),  // The count starts anew.
+      Holding(5, kSameBar),
+  };
+  const std::pair<int, const char*> cases[] = {{0, "0 1 1 2 3 4 4 5"}, {1, "0 1 1 1 1 1 4 4"},
+                                               {2, "0 1 1 2 2 2 4 5"}, {3, "0 1 1 2 2 2 4 5"},
+                                               {4, "0 1 1 2 3 3 4 5"}, {-1, "0 1 1 1 1 1 4 4"}};
   for (const auto& [limit, positions] : cases) {
     EXPECT_EQ(Reported(limit, steps), Split(positions, ' ')) << "limit " << limit;
   }

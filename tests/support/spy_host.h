@@ -26,9 +26,13 @@ class SpyHost final : public standin::Host {
   static constexpr double kStrategyDirection = -1;
   static constexpr double kStrategyQuantity = 7;
   static constexpr double kStrategyEntryPrice = 130;
+  static constexpr double kStrategyPositionPrice = 140;  // Plus the number of the position.
 
   SpyHost(standin::LibraryFolder& libraries, const standin::HostSettings& settings, Watch& watch)
-      : Host(libraries, settings), watch(watch), binder(*this, *Host::DllBinder()) {}
+      : Host(libraries, settings),
+        watch(watch),
+        builtins(*this, settings.now),
+        binder(*this, *Host::DllBinder()) {}
 
   // clang-format off
   double PointValue(std::int32_t n) override      { return Ask("PointValue", n), Host::PointValue(n); }
@@ -40,13 +44,16 @@ class SpyHost final : public standin::Host {
   double PositionQuantity() override              { return Ask("PositionQuantity"), Host::PositionQuantity(); }
   double ClosedProfit() override                  { return Ask("ClosedProfit"), Host::ClosedProfit(); }
   double MaxContracts() override                  { return Ask("MaxContracts"), Host::MaxContracts(); }
-  double StrategyPositionPrice(double n) override { return Ask("StrategyPositionPrice", n), Host::StrategyPositionPrice(n); }
   void FinishBar(double n) override               { Ask("FinishBar", n); }
   // clang-format on
 
   double StrategyDirection(double n) override {
     Ask("StrategyDirection", n);
     return watch.distinct ? kStrategyDirection : Host::StrategyDirection(n);
+  }
+  double StrategyPositionPrice(double n) override {
+    Ask("StrategyPositionPrice", n);
+    return watch.distinct ? kStrategyPositionPrice + n : Host::StrategyPositionPrice(n);
   }
   double StrategyQuantity() override {
     Ask("StrategyQuantity");
@@ -69,6 +76,7 @@ class SpyHost final : public standin::Host {
     return Ask("Print", mode), Host::Print(mode, specs, values);
   }
 
+  BuiltinLibrary* Builtins() override { return &builtins; }
   studies::DllBinder* DllBinder() override { return &binder; }
 
   /// "f_lowd" can fail too: it is what a closure reads while the host is moved bars back.
@@ -84,6 +92,16 @@ class SpyHost final : public standin::Host {
   }
 
  private:
+  class Library final : public standin::BuiltinFunctions {
+   public:
+    Library(SpyHost& spy, standin::Moment now) : BuiltinFunctions(now), spy(spy) {}
+
+    void PrintStart() override { spy.Ask("PrintStart"); }
+
+   private:
+    SpyHost& spy;
+  };
+
   class Binder final : public studies::DllBinder {
    public:
     Binder(SpyHost& spy, studies::DllBinder& real) : spy(spy), real(real) {}
@@ -114,6 +132,7 @@ class SpyHost final : public standin::Host {
   void Ask(const auto&... words) { MayFail(), watch.figures.Note(words...); }
 
   Watch& watch;
+  Library builtins;
   Binder binder;
   std::deque<standin::PlatformFunction<double, double>> lows;
 };
