@@ -78,7 +78,8 @@ TEST_F(Function, ShowsItsInputsToTheHolderBeforeTheyBind) {
   Prepare();
   CallSlot(study, kPrepare, true);
   EXPECT_EQ(host.TakeWithout({"series"}), (Lines{"holder.PrepareInputs 1", "argument.ValueAt 0"}));
-  EXPECT_EQ(*host.returnholder.inputs[0]->SourceSlot(), AsArgument(&argument));
+  const void* stored = *host.returnholder.inputs[0]->SourceSlot();
+  EXPECT_EQ(stored, static_cast<Value<double>*>(&argument));
   EXPECT_EQ(CallSlot<void*>(study, kArgumentDescriptor, 0U), DescriptorOf<double>(&argument));
 }
 

@@ -13,6 +13,7 @@
 namespace studies::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
@@ -69,33 +70,32 @@ TEST_F(Replay, TakesChartsAndInputsAsOtherProgramsWriteThem) {
 // A record has the size of the chart's first bar. At a range of 4.25 that is 2352 from the starting
 // capital, and 2647 with the 1250 closed, which count if the bar is less than 360 days old.
 struct ReplayOfAYear : Replay {
-  std::string Record(const std::string& first, const std::string& second,
-                     const char* options = "") {
-    const Scenario scenario(kSignal, "riskparitytype=2");
+  void RunDays(const std::string& first, const std::string& second, const char* options = "") {
     std::string command = "supervisor_signal @chart.csv";
     for (const auto& [name, text] : scenario.settings.inputs) command += ' ' + name + '=' + text;
     const std::string figures = kRow.substr(kRow.find(','));
     Run(Words(command, options), kHeader + first + figures + second + figures);
-    return scenario.Output().at(0);
   }
+
+  Scenario scenario{kSignal, "riskparitytype=2"};
 };
 
 TEST_F(ReplayOfAYear, TakesTheSymbolFromTheChartsNameAndTodayFromTheOption) {
-  EXPECT_THAT(Record("2024-01-02", "2024-01-03"),
-              StartsWith("chart,alpha,core,0.00,0.00,2352.00,"));
-  EXPECT_THAT(Record("2024-01-02", "2024-01-03", "--today 2024-06-01 --symbol ES"),
-              StartsWith("ES,alpha,core,0.00,0.00,2647.00,"));
+  RunDays("2024-01-02", "2024-01-03");
+  RunDays("2024-01-02", "2024-01-03", "--today 2024-06-01 --symbol ES");
+  EXPECT_THAT(scenario.Output(), ElementsAre(StartsWith("chart,alpha,core,0.00,0.00,2352.00,"),
+                                             StartsWith("ES,alpha,core,0.00,0.00,2647.00,")));
 }
 
 TEST_F(ReplayOfAYear, OtherwiseCountsBackFromTheClock) {
-  std::string today, outside, inside;
-  while (today != DaysAgo(0)) {  // Once more if midnight has passed meanwhile.
+  std::string today;
+  while (today != DaysAgo(0)) {  // Afresh if midnight has passed meanwhile.
     today = DaysAgo(0);
-    outside = Record(DaysAgo(360), today);
-    inside = Record(DaysAgo(359), today);
+    scenario.Begin({});
+    RunDays(DaysAgo(360), today);
+    RunDays(DaysAgo(359), today);
   }
-  EXPECT_THAT(outside, HasSubstr(",2352.00,"));
-  EXPECT_THAT(inside, HasSubstr(",2647.00,"));
+  EXPECT_THAT(scenario.Output(), ElementsAre(HasSubstr(",2352.00,"), HasSubstr(",2647.00,")));
 }
 
 TEST_F(Replay, RefusesBadUsageAndInputs) {
