@@ -84,6 +84,23 @@ TEST(EquityCurve, OneSideCountsOnlyItsOwnTrades) {
                    "32.00", "33.00"}));
 }
 
+TEST(EquityCurve, OneSideStaysActiveOnTheFlatBarsAfterALosingExit) {
+  const Steps steps{
+      {1, 100, 100, 0},  // Entered.
+      {0, 0, 85, -15},   // Closed: 15 lost, which is beyond mddoff.
+      {0, 0, 85, -15},   // Flat, so not watched.
+      {0, 0, 85, -15},   // Nor here.
+      {1, 85, 85, -15},  // Entered: the next watched bar, which pauses.
+  };
+  for (const auto& [side, chart] : {std::pair{"bors=B", steps}, {"bors=S", Mirrored(steps)}}) {
+    for (const char* study : {kSignal, kIndicator}) {
+      SCOPED_TRACE(Words(study, side));
+      EXPECT_EQ(Scenario(study, Words(side, "mddoff=10")).Trace(chart, {kActive}),
+                (Lines{"1", "1", "1", "1", "0"}));
+    }
+  }
+}
+
 TEST(EquityCurve, AnUnknownSideWatchesNothing) {
   const Steps steps{{2, 100, 90, 50}};
   EXPECT_EQ(Scenario(kSignal, "bors=b").Trace(steps, {kPosition, kRecordDd}), Lines{"0 0"});
